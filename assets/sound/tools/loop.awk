@@ -2,7 +2,7 @@
 #
 # abc2midi pads each track with a few ticks, and Allegro starts again only when
 # the last track is over: the music would stumble at every turn. So all tracks
-# are made to end on the last whole beat. Texts are dropped on the way.
+# are made to end on the last whole quaver.
 
 BEGIN {
     FS = OFS = ", "
@@ -14,7 +14,8 @@ $3 == "Header" {
     $6 = TICKS_PER_QUARTER
 }
 
-$3 ~ /_t$/ { next }
+# Texts are of no use, nor are the copies of controls in the tempo track.
+$3 ~ /_t$/ || ($1 == 1 && $3 ~ /_c$/) { next }
 
 $3 == "End_track" { $2 -= $2 % (quarter / 2) }
 

@@ -47,7 +47,7 @@ constexpr unsigned mode_unsigned = 2;
 constexpr unsigned mode_sustain = 32;
 
 constexpr double cutoff_hertz = 4800;
-constexpr double common_level = 0.1 * 32768; // RMS of the start of every wave
+constexpr double common_level = 0.075 * 32768; // RMS of the start of every wave
 
 struct Voicing {
     int low, high, attack, decay, release, cents;

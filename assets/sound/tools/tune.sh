@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 # abc2midi succeeds whatever it finds, yet one short bar shifts a voice for good.
 abc2midi "$score" -o "$work/raw.mid" >"$work/log"
-if grep -E 'Error|Warning' "$work/log" >&2; then
+if grep -E 'Error|time units|notes long' "$work/log" >&2; then
     echo "$score: the score has faults" >&2
     exit 1
 fi
