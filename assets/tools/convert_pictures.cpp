@@ -33,7 +33,9 @@ struct Sprites {
     }
 };
 
-Image load(const std::string& name, int zoom) { return shrink(read_png(name + ".png"), zoom); }
+Image load(const std::string& name, int zoom) {
+    return shrink(read_png(name + ".png"), zoom);
+}
 
 void save(const std::string& name, const Bitmap& bitmap, const Palette& palette) {
     write_bmp(name + ".bmp", bitmap, palette.to_allegro().data());
@@ -41,8 +43,8 @@ void save(const std::string& name, const Bitmap& bitmap, const Palette& palette)
 
 // Pieces smoothed against a dark square have no pale fringe on either colour of square.
 Colour dark_square(const Image& background) {
-    const Image square = crop(background, BOARD_CORNER + 4 * SQUARE, BOARD_CORNER + 3 * SQUARE,
-                              SQUARE, SQUARE);
+    const Image square =
+        crop(background, BOARD_CORNER + 4 * SQUARE, BOARD_CORNER + 3 * SQUARE, SQUARE, SQUARE);
     return shrink(square, SQUARE).at(0, 0).colour;
 }
 

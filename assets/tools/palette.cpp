@@ -14,7 +14,9 @@ namespace {
 
 constexpr float STEP = 255.0F / 63;
 
-unsigned char to_byte(float value) { return static_cast<unsigned char>(std::lround(value)); }
+unsigned char to_byte(float value) {
+    return static_cast<unsigned char>(std::lround(value));
+}
 
 Colour displayable(Colour colour) {
     const auto snap = [](float value) { return std::round(value / STEP) * STEP; };
