@@ -6,6 +6,7 @@
 // ZOOM is how many times too large the pictures were rendered.
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ void save(const std::string& name, const Bitmap& bitmap, const Palette& palette)
     write_bmp(name + ".bmp", bitmap, palette.to_allegro().data());
 }
 
+// Four bytes a colour, as in a data file: red, green, blue and a zero.
+void save_palette(const Palette& palette) {
+    std::ofstream file("palette.bin", std::ios::binary);
+    for (const RGB& colour : palette.to_allegro()) file << colour.r << colour.g << colour.b << '\0';
+    if (!file.flush()) fail("cannot write palette.bin");
+}
+
 // Pieces smoothed against a dark square have no pale fringe on either colour of square.
 Colour dark_square(const Image& background) {
     const Image square =
@@ -63,6 +71,7 @@ Sprites load_sprites(int zoom, Colour matte) {
 
 void convert_background(const Image& background, Palette& palette) {
     palette.fit({&background, 1});
+    save_palette(palette);
     save("background", remap_background(background, palette), palette);
 }
 

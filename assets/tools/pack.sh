@@ -11,11 +11,17 @@ grep -v '^#' "$list" | while read -r index type file; do
     # dat names an object after its file, and would replace one of the same name.
     object=object$index.${file##*.}
     cp "$file" "$object"
-    "$dat" packing.dat -a -n0 -c0 -t "$type" "$object" >dat.log || { cat dat.log >&2; exit 1; }
+    "$dat" packing.dat -a -n0 -c0 -s2 -t "$type" "$object" >dat.log || { cat dat.log >&2; exit 1; }
     rm "$object"
+    if [ "$type" = PAL ]; then
+        # dat leaves the fourth byte of each colour uninitialised. The palette now ends the file,
+        # so a clean copy can take its place.
+        truncate -s -1024 packing.dat
+        cat palette.bin >>packing.dat
+    fi
 done
 
-# Stripping the properties removes the dates and paths, so the bytes are the same each time.
+# Stripping the properties (-s2) removes the dates and paths, so the bytes are the same each time.
 "$dat" packing.dat -n0 -s2 -c2 >dat.log || { cat dat.log >&2; exit 1; }
 mkdir -p "$(dirname "$output")"
 mv packing.dat "$output"
