@@ -41,7 +41,6 @@ DATAFILE setup_data[] = {
     {NULL, DAT_END, 0, NULL},
 };
 
-__attribute__((constructor)) static void construct_setup_data(void)
-{
+__attribute__((constructor)) static void construct_setup_data(void) {
     _construct_datafile(setup_data);
 }

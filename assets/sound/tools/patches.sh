@@ -19,7 +19,10 @@ add_bank() {
     grep "^$1/" "$instruments" | while read -r file voicing; do
         name=${file#*/}
         # shellcheck disable=SC2086 # one argument for each column
-        "$revoice" "$freepats/$file.pat" "$name.pat" $voicing
+        "$revoice" "$freepats/$file.pat" "$name.pat" $voicing || {
+            echo "$instruments: cannot use $file" >&2
+            exit 1
+        }
         echo "$((1${name%%_*} - 1000 + $2)) $name" # the 1 keeps 008 from being octal
     done
 }

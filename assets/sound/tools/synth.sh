@@ -7,8 +7,8 @@
 # sox garbles them on the way down.
 
 RATE=44100
-LOUDNESS=-16.5 # dB RMS at the loudest moment, the same for all effects
-CEILING=-4.5   # dB peak, which leaves the rest of the scale to the music
+LOUDNESS=-17 # dB RMS at the loudest moment, the same for all effects
+CEILING=-5   # dB peak, which leaves the rest of the scale to the music
 layers=100
 
 # No dither, and the same noise at each run.
