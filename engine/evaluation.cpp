@@ -1,58 +1,60 @@
 #include "engine/evaluation.h"
 
+#include <initializer_list>
+
 std::int32_t Compteur = 0;
 
 namespace {
 
-struct T_Bilan {
-    long double Somme_pieces_joueur = 0;
-    long double Somme_pieces_adversaire = 0;
-    long double Somme_prises_joueur = 0;      // what the side can take
-    long double Somme_prises_adversaire = 0;  // what it can lose
-    long double Somme_avancement_pions = 0;
-    long double Nombre_coups = 0;
-};
-
-void Compter_case(T_Bilan& Bilan, T_Couleur Coul, const C_Echiquier& Echiquier, int Colonne,
-                  int Ligne) {
-    if (Echiquier.Couleur_en(Colonne, Ligne) == AUCUNE) return;
-    const bool Au_joueur = Echiquier.Couleur_en(Colonne, Ligne) == Coul;
-    const T_Modele Modele = Echiquier.Modele_en(Colonne, Ligne);
-    const int Valeur = VALEUR_DE_MODELE[Modele];
-    const int Menaces = Echiquier.Config_Echec[Colonne][Ligne];
-    (Au_joueur ? Bilan.Somme_pieces_joueur : Bilan.Somme_pieces_adversaire) += Valeur;
-    if (Menaces > 0) {
-        (Au_joueur ? Bilan.Somme_prises_adversaire : Bilan.Somme_prises_joueur) +=
-            Menaces > 1 ? 1.25L * Valeur : Valeur;
+int Materiel(T_Couleur Couleur, const C_Echiquier& Echiquier) {
+    int Somme = 0;
+    for (const T_Modele Modele : {PION, TOUR, CAVALIER, FOU, REINE, ROI}) {
+        Somme += VALEUR_DE_MODELE[Modele] * Nombre_de(Echiquier.Cases_de(Couleur, Modele));
     }
-    if (Au_joueur && Modele == PION)
-        Bilan.Somme_avancement_pions += Coul == BLANC ? COTE - Ligne : Ligne + 1;
+    return Somme;
 }
 
-// Single-precision weights, extended-precision arithmetic, one rounding: the searches compare
-// values exactly, so every bit decides moves.
-float Ponderer(const T_Bilan& Bilan) {
-    return static_cast<float>(Bilan.Somme_pieces_joueur - 0.75F * Bilan.Somme_pieces_adversaire +
-                              0.6F * Bilan.Somme_prises_joueur -
-                              0.75F * Bilan.Somme_prises_adversaire +
-                              0.05F * Bilan.Somme_avancement_pions + 0.001F * Bilan.Nombre_coups);
+// A piece counts in full under one capture, and a quarter more under several.
+float Materiel_en_prise(T_Cases En_prise, const C_Echiquier& Echiquier) {
+    float Somme = 0;
+    Pour_chaque_case(En_prise, [&](T_Position Case) {
+        const auto [Ligne, Colonne] = Case;
+        const auto Valeur =
+            static_cast<float>(VALEUR_DE_MODELE[Echiquier.Modele_en(Colonne, Ligne)]);
+        Somme += Echiquier.Config_Echec[Colonne][Ligne] > 1 ? 1.25F * Valeur : Valeur;
+    });
+    return Somme;
+}
+
+// A pawn counts 2 on its starting row, and 1 more for each step.
+int Avancement_pions(T_Couleur Couleur, const C_Echiquier& Echiquier) {
+    int Somme = 0;
+    Pour_chaque_case(Echiquier.Cases_de(Couleur, PION),
+                     [&](T_Position Case) { Somme += Lignes_depuis_le_fond(Couleur, Case) + 1; });
+    return Somme;
 }
 
 }  // namespace
 
+// Single-precision weights, extended-precision arithmetic, one rounding: the searches compare
+// values exactly, so every bit decides moves.
 float Evaluation(T_Couleur Coul, C_Echiquier* Echiquier) {
     ++Compteur;
-    T_Bilan Bilan;
-    Liste_de_coups Liste;
-    Echiquier->Coups_possibles(Coul, &Liste, SANS_TER);
-    Bilan.Nombre_coups = Liste.Nombre_coups;
-    Echiquier->Coups_possibles(Adversaire(Coul), &Liste, SANS_TER);
-    Echiquier->Construire_Config_Echec(&Liste);
-    for (int Colonne = 0; Colonne < COTE; ++Colonne) {
-        for (int Ligne = 0; Ligne < COTE; ++Ligne)
-            Compter_case(Bilan, Coul, *Echiquier, Colonne, Ligne);
-    }
-    return Ponderer(Bilan);
+    const T_Couleur Autre = Adversaire(Coul);
+    const auto [Nombre_coups, En_prise] = Echiquier->Recenser_coups(Coul);
+
+    using T_Somme = long double;
+    const T_Somme Somme_pieces_joueur = Materiel(Coul, *Echiquier);
+    const T_Somme Somme_pieces_adversaire = Materiel(Autre, *Echiquier);
+    const T_Somme Somme_prises_joueur =
+        Materiel_en_prise(En_prise & Echiquier->Cases_de(Autre), *Echiquier);
+    const T_Somme Somme_prises_adversaire =
+        Materiel_en_prise(En_prise & Echiquier->Cases_de(Coul), *Echiquier);
+    const T_Somme Somme_avancement_pions = Avancement_pions(Coul, *Echiquier);
+    const T_Somme Mobilite = Nombre_coups;
+    return static_cast<float>(Somme_pieces_joueur - 0.75F * Somme_pieces_adversaire +
+                              0.6F * Somme_prises_joueur - 0.75F * Somme_prises_adversaire +
+                              0.05F * Somme_avancement_pions + 0.001F * Mobilite);
 }
 
 float Evaluation_coup(T_Couleur Coul, C_Echiquier* Echiquier, T_Coup Coup) {

@@ -1,10 +1,30 @@
 #include "rules/coups.h"
 
+#include <utility>
+
 #include "rules/enregistrement.h"
 #include "rules/octets.h"
 
+namespace {
+
+// Nodes that have left their list, linked through Suivant. A search goes through millions of
+// moves but holds only a few hundred at a time, so it soon stops asking the heap.
+S_Coup_chaine* Reserve = nullptr;
+
+S_Coup_chaine* Nouveau_noeud(const T_Coup& Coup, S_Coup_chaine* Suivant, S_Coup_chaine* Precedent) {
+    S_Coup_chaine* Noeud = Reserve ? std::exchange(Reserve, Reserve->Suivant) : new S_Coup_chaine;
+    *Noeud = {Coup, Suivant, Precedent};
+    return Noeud;
+}
+
+void Liberer(S_Coup_chaine* Noeud) {
+    Noeud->Suivant = std::exchange(Reserve, Noeud);
+}
+
+}  // namespace
+
 void Liste_de_coups::Empiler_coup(const T_Coup& Le_coup) {
-    auto* Noeud = new S_Coup_chaine{Le_coup, nullptr, Queue_liste};
+    auto* Noeud = Nouveau_noeud(Le_coup, nullptr, Queue_liste);
     (Queue_liste ? Queue_liste->Suivant : Tete_liste) = Noeud;
     Queue_liste = Coup_courant = Noeud;
     ++Nombre_coups;
@@ -12,7 +32,7 @@ void Liste_de_coups::Empiler_coup(const T_Coup& Le_coup) {
 
 void Liste_de_coups::Inserer(const T_Coup& Le_coup) {
     if (!Tete_liste) return Empiler_coup(Le_coup);
-    Tete_liste->Precedent = new S_Coup_chaine{Le_coup, Tete_liste, nullptr};
+    Tete_liste->Precedent = Nouveau_noeud(Le_coup, Tete_liste, nullptr);
     Tete_liste = Tete_liste->Precedent;
     ++Nombre_coups;
 }
@@ -25,7 +45,7 @@ void Liste_de_coups::Retirer(T_Coup& Coup) {
     (Tete_liste ? Tete_liste->Precedent : Queue_liste) = nullptr;
     if (Coup_courant == Noeud) Coup_courant = nullptr;
     --Nombre_coups;
-    delete Noeud;
+    Liberer(Noeud);
 }
 
 void Liste_de_coups::Tronquer() {
@@ -33,7 +53,7 @@ void Liste_de_coups::Tronquer() {
         S_Coup_chaine* Noeud = Queue_liste;
         Queue_liste = Noeud->Precedent;
         --Nombre_coups;
-        delete Noeud;
+        Liberer(Noeud);
     }
     (Queue_liste ? Queue_liste->Suivant : Tete_liste) = nullptr;
 }
@@ -78,7 +98,7 @@ T_Booleen Liste_de_coups::Recherche(int Colonne_dep, int Ligne_dep, int Colonne_
 
 T_Booleen Liste_de_coups::Echec_au_roi() const {
     return Booleen(Trouver([](const T_Coup& Coup) {
-        return Est_prise(Coup.Type_coup) && (Coup.Piece_arr == ROIN || Coup.Piece_arr == ROIB);
+        return Est_prise(Coup.Type_coup) && Est_un_roi(Coup.Piece_arr);
     }));
 }
 

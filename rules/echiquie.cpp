@@ -1,6 +1,7 @@
 #include "rules/echiquie.h"
 
 #include <cstring>
+#include <utility>
 
 void C_Piece::Set(T_Couleur C, T_Modele M, short Abs, short Ord, T_Booleen B) {
     Couleur = C;
@@ -30,20 +31,46 @@ void C_Echiquier::Initialiser_booleens_roques() {
 }
 
 void C_Echiquier::Construire() {
-    for (int Colonne = 0; Colonne < COTE; ++Colonne) {
-        for (int Ligne = 0; Ligne < COTE; ++Ligne) {
-            Config_Modele[Colonne][Ligne] = RIEN;
-            Config_Couleur[Colonne][Ligne] = AUCUNE;
-            Config_Piece[Colonne][Ligne] = {};
-        }
-    }
-    for (int Numero = 0; Numero < NB_PIECES; ++Numero) {
-        if (Piece[Numero].Pris) continue;
-        const auto [Ligne, Colonne] = Piece[Numero].Position;
-        Config_Modele[Colonne][Ligne] = Piece[Numero].Modele;
-        Config_Couleur[Colonne][Ligne] = Piece[Numero].Couleur;
-        Config_Piece[Colonne][Ligne] = T_Indice_Pieces{Numero};
-    }
+    std::memset(Occupants, 0, sizeof Occupants);
+    std::memset(Cases_par_couleur, 0, sizeof Cases_par_couleur);
+    std::memset(Cases_par_modele, 0, sizeof Cases_par_modele);
+    Cases_partagees = 0;
+    Cases_par_couleur[AUCUNE] = Cases_par_modele[RIEN] = TOUTES_LES_CASES;
+    Pour_chaque_case(TOUTES_LES_CASES, [this](T_Position Case) {
+        Config_Modele[Case.Colonne][Case.Ligne] = RIEN;
+        Config_Couleur[Case.Colonne][Case.Ligne] = AUCUNE;
+        Config_Piece[Case.Colonne][Case.Ligne] = {};
+    });
+    for (int Numero = 0; Numero < NB_PIECES; ++Numero) Poser(T_Indice_Pieces{Numero});
+}
+
+void C_Echiquier::Lever(T_Indice_Pieces Numero) {
+    const T_Position Case = Piece[Numero].Position;
+    Occupants[Case.Colonne][Case.Ligne] &= ~(1U << Numero);
+    Inscrire(Case);
+}
+
+void C_Echiquier::Poser(T_Indice_Pieces Numero) {
+    if (Piece[Numero].Pris) return;
+    const T_Position Case = Piece[Numero].Position;
+    Occupants[Case.Colonne][Case.Ligne] |= 1U << Numero;
+    Inscrire(Case);
+}
+
+// Brings one square of the tables into line with its occupants.
+void C_Echiquier::Inscrire(T_Position Case) {
+    const auto [Ligne, Colonne] = Case;
+    const std::uint32_t Presents = Occupants[Colonne][Ligne];
+    const T_Indice_Pieces Numero{Presents ? NB_PIECES - 1 - std::countl_zero(Presents) : 0};
+    const T_Couleur Couleur = Presents ? Piece[Numero].Couleur : AUCUNE;
+    const T_Modele Modele = Presents ? Piece[Numero].Modele : RIEN;
+    Config_Piece[Colonne][Ligne] = Numero;
+    Cases_par_couleur[std::exchange(Config_Couleur[Colonne][Ligne], Couleur)] &= ~Seule(Case);
+    Cases_par_couleur[Couleur] |= Seule(Case);
+    Cases_par_modele[std::exchange(Config_Modele[Colonne][Ligne], Modele)] &= ~Seule(Case);
+    Cases_par_modele[Modele] |= Seule(Case);
+    Cases_partagees &= ~Seule(Case);
+    if (Presents & (Presents - 1)) Cases_partagees |= Seule(Case);
 }
 
 void C_Echiquier::Construire_Config_Echec(const Liste_de_coups* Liste) {

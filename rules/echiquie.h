@@ -1,6 +1,7 @@
 // The board: one position of a game, and the rules that act on it.
 #pragma once
 
+#include "rules/cases.h"
 #include "rules/coups.h"
 #include "rules/types.h"
 
@@ -19,6 +20,11 @@ public:
     void Effacer() const;
 
     bool operator==(const C_Piece&) const = default;
+};
+
+struct T_Recensement {
+    int Nombre_coups;  // of the side asked about
+    T_Cases En_prise;  // the squares, of either side, at which a capture aims
 };
 
 // A plain value, copied whole to try a move.
@@ -48,6 +54,10 @@ public:
 
     T_Couleur Couleur_en(int Colonne, int Ligne) const { return Config_Couleur[Colonne][Ligne]; }
     T_Modele Modele_en(int Colonne, int Ligne) const { return Config_Modele[Colonne][Ligne]; }
+    T_Cases Cases_de(T_Couleur Couleur) const { return Cases_par_couleur[Couleur]; }
+    T_Cases Cases_de(T_Couleur Couleur, T_Modele Modele) const {
+        return Cases_par_couleur[Couleur] & Cases_par_modele[Modele];
+    }
 
     // Playing (jouer.cpp). Neither checks its move; moves are undone last first.
     void Jouer(const T_Coup& LeCoup);
@@ -65,6 +75,10 @@ public:
     T_Booleen Est_possible(int Colonne_dep, int Ligne_dep, int Colonne_arr, int Ligne_arr,
                            T_Couleur Couleur_joueur, T_Coup& Coup_trouve) const;
 
+    // Counting (recensement.cpp) both sides' pseudo-legal moves. Fills Config_Echec as
+    // Construire_Config_Echec would from a list of them.
+    T_Recensement Recenser_coups(T_Couleur Couleur);
+
     // Judging (verdict.cpp), with Couleur to move.
     void Analyser_jeu(T_Couleur Couleur, T_Etat& Etat) const;
 
@@ -78,4 +92,18 @@ public:
     // Debugging (debogage.cpp).
     void Afficher_booleens_roques() const;
     void Afficher_plateau() const;
+
+private:
+    // These touch only the squares concerned, and leave the tables as Construire would.
+    void Lever(T_Indice_Pieces Numero);
+    void Poser(T_Indice_Pieces Numero);
+    void Deplacer(T_Indice_Pieces Numero, T_Position Case);
+    void Marquer_pris(T_Indice_Pieces Numero, T_Booleen Pris);
+    void Inscrire(T_Position Case);
+
+    std::uint32_t Occupants[COTE][COTE];  // a bit for each live piece on the square
+    T_Cases Cases_partagees;              // those with several occupants
+    // Config_Couleur and Config_Modele turned inside out: the squares that hold each value.
+    T_Cases Cases_par_couleur[AUCUNE + 1];
+    T_Cases Cases_par_modele[RIEN + 1];
 };

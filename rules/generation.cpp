@@ -1,132 +1,62 @@
 // Listing the moves of a position.
-#include <span>
-
 #include "rules/echiquie.h"
-#include "rules/roque.h"
+#include "rules/marche.h"
 
 namespace {
 
-struct T_Pas {
-    int inc_l;
-    int inc_c;
-};
-
-constexpr T_Pas PAS_DE_LA_TOUR[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-constexpr T_Pas PAS_DU_FOU[] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
-constexpr T_Pas PAS_DU_CAVALIER[] = {{-1, -2}, {-2, -1}, {-2, 1}, {-1, 2},
-                                     {1, 2},   {2, 1},   {2, -1}, {1, -2}};
-constexpr T_Pas PAS_DU_ROI[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1},
-                                {1, 1},   {1, 0},  {1, -1}, {0, -1}};
-
-constexpr T_Position operator+(T_Position Case, T_Pas Pas) {
-    return Case_en(Case.Ligne + Pas.inc_l, Case.Colonne + Pas.inc_c);
+T_Type_coup Type_du_coup(const C_Echiquier& Echiquier, const C_Piece& La_piece, T_Position Case) {
+    const bool Avec_prise = Echiquier.Couleur_en(Case.Colonne, Case.Ligne) != AUCUNE;
+    if (Seule(Case) & Cases_de_promotion(La_piece.Couleur, La_piece.Modele)) {
+        return Type_de_promotion(REINE, Avec_prise);
+    }
+    return Avec_prise ? PRISE : DEPLACEMENT;
 }
 
-// Appends the moves of one piece to a list.
-class C_Generateur {
-public:
-    C_Generateur(const C_Echiquier& E, int Numero, Liste_de_coups* L, T_Methode M)
-        : Echiquier(E), La_piece(E.Piece[Numero]), Liste(L), Methode(M) {
-        Un_coup.Depart = La_piece.Position;
-        Un_coup.Piece_dep = T_Indice_Pieces{Numero};
-        Un_coup.Ancien_booleens = E.Booleens_roques;
+// Gives Offrir the arrival and kind of each move of a piece, in the order of the list; of two
+// promotions, the queen's alone.
+template <class T_Offrir>
+void Pour_chaque_candidat(const C_Echiquier& Echiquier, const C_Piece& La_piece, T_Offrir Offrir) {
+    const auto [Couleur, Modele, Depart, Pris] = La_piece;
+    for (const T_Pas Pas : Directions_de(Modele, Couleur)) {
+        T_Position Case = Depart;
+        // The arrivals in one direction follow one another from the piece outwards.
+        Pour_chaque_case(Arrivees_vers(Pas, Couleur, Modele, Seule(Depart), Echiquier),
+                         [&](T_Position) {
+                             Case = Case + Pas;
+                             Offrir(Case, Type_du_coup(Echiquier, La_piece, Case));
+                         });
     }
-
-    void Generer() {
-        switch (La_piece.Modele) {
-            case PION: return Pion();
-            case TOUR: return Rayons(PAS_DE_LA_TOUR, COTE);
-            case FOU: return Rayons(PAS_DU_FOU, COTE);
-            case CAVALIER: return Rayons(PAS_DU_CAVALIER, 1);
-            case REINE: Rayons(PAS_DU_FOU, COTE); return Rayons(PAS_DE_LA_TOUR, COTE);
-            case ROI:
-                Rayons(PAS_DU_ROI, 1);
-                Roque(GRAND_ROQUE);
-                return Roque(PETIT_ROQUE);
-            default: return;
-        }
+    if (Modele != ROI) return;
+    for (const T_Type_coup Roque : ROQUES) {
+        if (!Peut_roquer(Couleur, Roque, Echiquier)) continue;
+        Offrir(Case_en(Ligne_de_fond(Couleur), Colonnes_du_roque(Roque).Arrivee_roi), Roque);
     }
-
-private:
-    T_Couleur Couleur_en(T_Position Case) const {
-        return Echiquier.Couleur_en(Case.Colonne, Case.Ligne);
-    }
-
-    void Offrir(T_Position Arrivee, T_Type_coup Type) {
-        Un_coup.Arrivee = Arrivee;
-        Un_coup.Type_coup = Type;
-        Un_coup.Piece_arr = Echiquier.Config_Piece[Arrivee.Colonne][Arrivee.Ligne];
-        if (Methode != SANS_TER && !Echiquier.Est_legal(Un_coup, La_piece.Couleur)) return;
-        Liste->Empiler_coup(Un_coup);
-        if (!Est_promotion(Type)) return;
-        Un_coup.Type_coup = Type_de_promotion(CAVALIER, Est_prise(Type));
-        Liste->Empiler_coup(Un_coup);
-    }
-
-    void Rayons(std::span<const T_Pas> Directions, int Portee) {
-        for (const T_Pas Pas : Directions) {
-            T_Position Case = La_piece.Position + Pas;
-            for (int n = 0; n < Portee && Sur_le_plateau(Case); ++n, Case = Case + Pas) {
-                if (Couleur_en(Case) == La_piece.Couleur) break;
-                Offrir(Case, Couleur_en(Case) == AUCUNE ? DEPLACEMENT : PRISE);
-                if (Couleur_en(Case) != AUCUNE) break;
-            }
-        }
-    }
-
-    void Pion() {
-        const T_Pas Avant{La_piece.Couleur == BLANC ? -1 : 1, 0};
-        const T_Position Devant = La_piece.Position + Avant;
-        if (!Sur_le_plateau(Devant)) return;
-        const bool Promeut = Devant.Ligne == Ligne_de_fond(Adversaire(La_piece.Couleur));
-        if (Couleur_en(Devant) == AUCUNE) {
-            Offrir(Devant, Promeut ? PROMOTION_REINE : DEPLACEMENT);
-            const bool Au_depart =
-                La_piece.Position.Ligne == Ligne_de_fond(La_piece.Couleur) + Avant.inc_l;
-            if (Au_depart && Couleur_en(Devant + Avant) == AUCUNE)
-                Offrir(Devant + Avant, DEPLACEMENT);
-        }
-        for (const int Cote : {-1, 1}) {
-            const T_Position Case = Devant + T_Pas{0, Cote};
-            if (Sur_le_plateau(Case) && Couleur_en(Case) == Adversaire(La_piece.Couleur)) {
-                Offrir(Case, Promeut ? PRISE_ET_PROMOTION_REINE : PRISE);
-            }
-        }
-    }
-
-    void Roque(T_Type_coup Type) {
-        const T_Couleur Couleur = La_piece.Couleur;
-        const T_Booleens_roques& Booleens = Echiquier.Booleens_roques;
-        if (Booleens.*Drapeau_de(Roi_de(Couleur)) ||
-            Booleens.*Drapeau_de(Tour_du_roque(Couleur, Type)))
-            return;
-        const T_Roque Colonnes = Colonnes_du_roque(Type);
-        const int Sens = Type == GRAND_ROQUE ? -1 : 1;
-        for (int Colonne = COLONNE_DU_ROI + Sens; Colonne != Colonnes.Depart_tour;
-             Colonne += Sens) {
-            if (Echiquier.Couleur_en(Colonne, Ligne_de_fond(Couleur)) != AUCUNE) return;
-        }
-        Offrir(Case_en(Ligne_de_fond(Couleur), Colonnes.Arrivee_roi), Type);
-    }
-
-    const C_Echiquier& Echiquier;
-    const C_Piece La_piece;
-    Liste_de_coups* const Liste;
-    const T_Methode Methode;
-    T_Coup Un_coup{};
-};
+}
 
 }  // namespace
 
 void C_Echiquier::Coups_possibles_piece(int Numero, Liste_de_coups* Liste,
                                         T_Methode Methode) const {
-    C_Generateur(*this, Numero, Liste, Methode).Generer();
+    const C_Piece& La_piece = Piece[Numero];
+    Pour_chaque_candidat(*this, La_piece, [&](T_Position Arrivee, T_Type_coup Type) {
+        T_Coup Un_coup{.Depart = La_piece.Position,
+                       .Arrivee = Arrivee,
+                       .Type_coup = Type,
+                       .Piece_dep = T_Indice_Pieces{Numero},
+                       .Piece_arr = Config_Piece[Arrivee.Colonne][Arrivee.Ligne],
+                       .Ancien_booleens = Booleens_roques};
+        if (Methode != SANS_TER && !Est_legal(Un_coup, La_piece.Couleur)) return;
+        Liste->Empiler_coup(Un_coup);
+        if (!Est_promotion(Type)) return;
+        Un_coup.Type_coup = Type_de_promotion(CAVALIER, Est_prise(Type));
+        Liste->Empiler_coup(Un_coup);
+    });
 }
 
 void C_Echiquier::Coups_possibles(T_Couleur Couleur, Liste_de_coups* Liste,
                                   T_Methode Methode) const {
-    const int Premier = Couleur == BLANC ? PIO1B : TOU1N;
-    for (int Numero = Premier; Numero < Premier + NB_PIECES / 2; ++Numero) {
+    const int Premiere = Premiere_piece(Couleur);
+    for (int Numero = Premiere; Numero < Premiere + PIECES_PAR_CAMP; ++Numero) {
         if (!Piece[Numero].Pris) Coups_possibles_piece(Numero, Liste, Methode);
     }
 }

@@ -49,6 +49,7 @@ enum T_Etat : std::int32_t {
 
 constexpr int COTE = 8;  // squares along a side of the board
 constexpr int NB_PIECES = 32;
+constexpr int PIECES_PAR_CAMP = NB_PIECES / 2;
 
 // A square. Row 0 is black's back row, at the top of the screen; column 0 is at the left.
 struct T_Position {
@@ -100,6 +101,19 @@ constexpr bool Sur_le_plateau(T_Position Case) {
 
 constexpr int Ligne_de_fond(T_Couleur Couleur) {
     return Couleur == BLANC ? COTE - 1 : 0;
+}
+
+constexpr int Lignes_depuis_le_fond(T_Couleur Couleur, T_Position Case) {
+    return Couleur == BLANC ? Ligne_de_fond(BLANC) - Case.Ligne : Case.Ligne;
+}
+
+// Each side's pieces have consecutive indexes, from this one.
+constexpr T_Indice_Pieces Premiere_piece(T_Couleur Couleur) {
+    return Couleur == BLANC ? PIO1B : TOU1N;
+}
+
+constexpr bool Est_un_roi(T_Indice_Pieces Numero) {
+    return Numero == ROIN || Numero == ROIB;
 }
 
 constexpr bool Est_prise(T_Type_coup Type) {
