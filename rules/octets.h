@@ -27,7 +27,6 @@ public:
 
     std::int16_t Mot16() { return static_cast<std::int16_t>(Mot(2)); }
     std::int32_t Mot32() { return static_cast<std::int32_t>(Mot(4)); }
-    bool Terminee() const { return Reste.empty(); }
 
 private:
     std::uint32_t Mot(std::size_t Taille);

@@ -7,9 +7,9 @@ constexpr int COLONNE_DU_ROI = 4;
 
 // The columns of a castling, on the side's back row.
 struct T_Roque {
-    int Arrivee_roi;
-    int Depart_tour;
-    int Arrivee_tour;
+    short Arrivee_roi;
+    short Depart_tour;
+    short Arrivee_tour;
 };
 
 // Long castling goes one column further than in ordinary chess. Saved games rely on it.
