@@ -1,15 +1,15 @@
 #include "platform/sound.h"
 
 #include <allegro.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/configuration.h"
 #include "platform/files.h"
+#include "platform/sound_output.h"
 
 namespace platform {
 namespace {
@@ -19,25 +19,6 @@ constexpr int music_voices = 24;
 constexpr int full_volume = 255;
 
 SoundSettings settled;
-
-// ALSA writes its complaints about every device that it tries on the error stream.
-class QuietErrorStream {
-public:
-    QuietErrorStream() : saved(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    QuietErrorStream(const QuietErrorStream&) = delete;
-    QuietErrorStream& operator=(const QuietErrorStream&) = delete;
-    ~QuietErrorStream() {
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-
-private:
-    int saved;
-};
 
 SoundSettings read_settings() {
     override_config_data("", 0);  // forget the last translation
@@ -72,36 +53,24 @@ int mixing_rate(const SoundSettings& settings) {
     return 45454;
 }
 
-// About 90 ms. With its own choice of buffer, Allegro's ALSA driver reports success and then stays
-// silent through PulseAudio at most rates.
-int fragment_size(int rate) {
-    if (rate < 20000) return 1024;
-    return rate < 40000 ? 2048 : 4096;
-}
-
+// Absolute, because Allegro would look for a bare name everywhere but in the current folder.
 std::string instruments_path() {
     constexpr const char* name = "patches.dat";
-    return is_file(name) ? name : beside_program(name);
+    std::error_code ignored;
+    return std::filesystem::absolute(is_file(name) ? name : beside_program(name), ignored);
 }
 
 // Lays the settings over the configuration in Allegro 4.4's terms. The file is not touched.
 void translate(const SoundSettings& settings) {
-    const int rate = mixing_rate(settings);
-    set_config_int("sound", "sound_freq", rate);
-    set_config_int("sound", "sound_bits", 16);
-    set_config_int("sound", "sound_stereo", 1);
     set_config_int("sound", "quality", 2);
     set_config_int("sound", "flip_pan", settings.flip_pan != 0);
-    set_config_int("sound", "alsa_numfrags", 2);
-    set_config_int("sound", "alsa_fragsize", fragment_size(rate));
     set_config_string("sound", "patches", instruments_path().c_str());
 }
 
+// Allegro falls back on its silent drivers and calls that a success.
 bool open_drivers(int digi, int midi) {
-    const QuietErrorStream quiet;
-    const bool has_synthesiser = midi == MIDI_DIGMID;
-    reserve_voices(digi == DIGI_NONE ? -1 : effect_voices, has_synthesiser ? music_voices : -1);
-    set_volume_per_voice(0);
+    reserve_voices(digi == DIGI_NONE ? -1 : effect_voices, midi == MIDI_DIGMID ? music_voices : -1);
+    set_volume_per_voice(0);  // our sounds are levelled so that their sum does not clip
     const bool opened = ::install_sound(digi, midi, nullptr) == 0 && digi_driver->id == digi &&
                         midi_driver->id == midi;
     if (!opened) remove_sound();
@@ -109,10 +78,11 @@ bool open_drivers(int digi, int midi) {
 }
 
 // The synthesiser needs the sound output, even when the effects are off.
-bool open_cards(int digi_card, int midi_card) {
-    if (is_synthesiser(midi_card)) return open_drivers(DIGI_ALSA, MIDI_DIGMID);
-    return open_drivers(digi_card == no_digi ? DIGI_NONE : DIGI_ALSA,
-                        midi_card == no_midi ? MIDI_NONE : MIDI_ALSA);
+bool open_cards(const SoundSettings& settings) {
+    const int output = sound_output_driver(mixing_rate(settings));
+    if (is_synthesiser(settings.midi_card)) return open_drivers(output, MIDI_DIGMID);
+    return open_drivers(settings.digi_card == no_digi ? DIGI_NONE : output,
+                        settings.midi_card == no_midi ? MIDI_NONE : MIDI_ALSA);
 }
 
 // A card to be detected is the best there is, or failing that none.
@@ -128,7 +98,7 @@ std::optional<SoundSettings> open_best_cards(SoundSettings settings) {
           std::pair{least_digi, least_midi}}) {
         settings.digi_card = digi_card;
         settings.midi_card = midi_card;
-        if (open_cards(digi_card, midi_card)) return settings;
+        if (open_cards(settings)) return settings;
     }
     return std::nullopt;
 }
@@ -148,7 +118,7 @@ SoundSettings as_the_cards_report(SoundSettings settings) {
 }
 
 bool has_sound_output() {
-    const bool found = open_drivers(DIGI_ALSA, MIDI_NONE);
+    const bool found = open_cards({.digi_card = sb_16});
     remove_sound();
     return found;
 }

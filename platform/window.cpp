@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include "platform/configuration.h"
 #include "platform/console.h"
@@ -17,7 +18,10 @@ std::atomic<bool> close_request = false;
 int start_library(const char* program_path) {
     const int result = allegro_init();
     restore_console_on_signals();
-    if (result != 0) return result;
+    if (result != 0) {
+        std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "Cannot open the X11 display");
+        return result;
+    }
     set_filename_encoding(U_UTF8);
     find_configuration(program_path);
     return 0;
