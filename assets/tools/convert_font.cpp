@@ -23,6 +23,9 @@ namespace {
 constexpr int ASCENT = 11;
 constexpr int DESCENT = 3;
 
+// Allegro's alerts measure their margins in blanks.
+constexpr int LEAST_BLANK = 4;
+
 // The colours of a glyph sheet; the paper is 0.
 constexpr int INK = 1;
 constexpr int GRID = 255;
@@ -60,6 +63,7 @@ Glyph read_glyph(FT_Face face, int character) {
     const int advance = static_cast<int>(slot.advance.x / 64) + left - slot.bitmap_left;
 
     Glyph glyph{std::max({advance, left + static_cast<int>(slot.bitmap.width), 1}), {}, {}};
+    if (character == ' ') glyph.width = std::max(glyph.width, LEAST_BLANK);
     for (int y = slot.bitmap_top - 1; y >= 0; --y)
         glyph.above.push_back(read_row(slot.bitmap, y) << left);
     for (int y = slot.bitmap_top; y < static_cast<int>(slot.bitmap.rows); ++y)
