@@ -1,7 +1,9 @@
 #include "interface/dialogues.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
+#include <string>
 
 #include "interface/dessin.h"
 #include "interface/textes.h"
@@ -10,10 +12,21 @@ namespace {
 
 constexpr T_Zone ZONE_AIDE_PAUSE{99, 450, 300, 30};
 
+// An alert is only just as wide as its buttons. This empty line, a little wider, gives them a
+// margin.
+std::string Ligne_vide(std::initializer_list<const char*> Boutons) {
+    constexpr int BLANCS_PAR_BOUTON = 7;
+    int Largeur = 0;
+    for (const char* Bouton : Boutons) Largeur = std::max(Largeur, text_length(font, Bouton));
+    const int Blancs = Largeur / std::max(text_length(font, " "), 1) + BLANCS_PAR_BOUTON;
+    return std::string(Boutons.size() * static_cast<std::size_t>(Blancs), ' ');
+}
+
 // Whether the first of two buttons is chosen.
 T_Booleen Choisir(const char* Question, const char* Premier, const char* Second, int Touche1,
                   int Touche2) {
-    return Booleen(alert(nullptr, Question, nullptr, Premier, Second, Touche1, Touche2) == 1);
+    const std::string Marge = Ligne_vide({Premier, Second});
+    return Booleen(alert(Marge.c_str(), Question, nullptr, Premier, Second, Touche1, Touche2) == 1);
 }
 
 T_Booleen Confirmer(const char* Ligne2, const char* Ligne3) {
@@ -23,7 +36,8 @@ T_Booleen Confirmer(const char* Ligne2, const char* Ligne3) {
 void Demander_joueur(const char* Question, T_Joueur& Joueur, T_Niveau& Niveau) {
     Joueur = Choisir(Question, b5, b6, 'h', 'm') ? HUMAIN : MACHINE;
     if (Joueur == HUMAIN) return;
-    Niveau = T_Niveau{alert3(nullptr, s9, nullptr, b7, b8, b9, 'b', 'm', 'e') - 1};
+    const std::string Marge = Ligne_vide({b7, b8, b9});
+    Niveau = T_Niveau{alert3(Marge.c_str(), s9, nullptr, b7, b8, b9, 'b', 'm', 'e') - 1};
 }
 
 void Inscrire_valeur(std::span<char> Ligne, float Valeur) {

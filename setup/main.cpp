@@ -30,6 +30,7 @@ bool open_screen(const char* program_path) {
     install_timer();
     if (platform::open_window("Quelvane Sound Setup") != 0) return false;
     set_palette(static_cast<RGB*>(setup_data[SETUP_PALETTE].dat));
+    set_mouse_sprite(nullptr);  // Allegro draws its pointer anew, in this palette
     gui_bg_color = light_yellow;
     gui_fg_color = black;
     return true;
