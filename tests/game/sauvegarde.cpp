@@ -11,7 +11,6 @@
 #include "game/actions.h"
 #include "interface/animation.h"
 #include "interface/selecteur.h"
-#include "rules/enregistrement.h"
 #include "tests/support/en_memoire.h"
 #include "tests/support/hasard.h"
 #include "tests/support/notation.h"
@@ -60,19 +59,6 @@ const std::string SIGNATURE = "PARTIE D'ECHECS\x1A\0"s;
 std::string Mots(std::initializer_list<char> Valeurs) {
     std::string Octets;
     for (const char Valeur : Valeurs) Octets += {Valeur, 0, 0, 0};
-    return Octets;
-}
-
-std::string Octets_de(const T_Coup& Coup) {
-    const T_Enregistrement Enregistrement = Encoder(Coup);
-    return {Enregistrement.begin(), Enregistrement.end()};
-}
-
-std::string Octets_de(const std::string& Coups) {
-    const T_Partie_jouee Partie(Coups);
-    std::string Octets;
-    for (auto* Noeud = Partie.Liste.Tete(); Noeud; Noeud = Noeud->Suivant)
-        Octets += Octets_de(Noeud->Coup);
     return Octets;
 }
 

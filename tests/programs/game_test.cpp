@@ -136,6 +136,24 @@ TEST_F(Game, SavesAndLoads) {
     see_game(game);
 }
 
+TEST_F(Game, JudgesALoadedGameAtOnce) {
+    const std::pair<std::string, std::string> endings[] = {
+        {"e2e4 f7f6 d2d4 g7g5 d1h5", "Victoire des blancs !"},
+        {"e2e3 a7a5 d1h5 a8a6 h5a5 h7h5 h2h4 a6h6 a5c7 f7f6 c7d7 e8f7 d7b7 d8d3 b7b8 d3h7 b8c8 "
+         "f7g6 c8e6",
+         "Match nul !"},
+    };
+    start_game();
+    choose_file(SAUVEGARDE, "partie");
+    const std::string header = saved("partie.CHS", 0);
+    for (const auto& [moves, message] : endings) {
+        folder.write("partie.CHS", header + Octets_de(moves));
+        choose_file(CHARGEMENT, "");
+        answer(message, "n");
+        choose_players("h", "h");
+    }
+}
+
 TEST_F(Game, SavesInADeepFolderButNeverUnderACutName) {
     std::string deep;
     while (folder.path(deep).size() < 1000) deep += "profond/";

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "rules/enregistrement.h"
+
 namespace {
 
 [[noreturn]] void Refuser(const std::string& Mot) {
@@ -85,4 +87,17 @@ std::string Diagramme(const C_Echiquier& Echiquier) {
         Texte += '\n';
     }
     return Texte;
+}
+
+std::string Octets_de(const T_Coup& Coup) {
+    const T_Enregistrement Enregistrement = Encoder(Coup);
+    return {Enregistrement.begin(), Enregistrement.end()};
+}
+
+std::string Octets_de(const std::string& Coups) {
+    const T_Partie_jouee Partie(Coups);
+    std::string Octets;
+    for (auto* Noeud = Partie.Liste.Tete(); Noeud; Noeud = Noeud->Suivant)
+        Octets += Octets_de(Noeud->Coup);
+    return Octets;
 }

@@ -30,3 +30,7 @@ C_Echiquier Position_de(const std::string& Pieces);
 char Lettre(T_Couleur Couleur, T_Modele Modele);
 // Eight lines of eight letters.
 std::string Diagramme(const C_Echiquier& Echiquier);
+
+// The stored form of a move, or of all the moves of a game.
+std::string Octets_de(const T_Coup& Coup);
+std::string Octets_de(const std::string& Coups);
