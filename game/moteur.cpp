@@ -133,8 +133,9 @@ private:
         for (bool En_pause = Attendre_la_pause(); En_pause && !Quitter;) {
             const T_Evenement Evenement = Attendre_evenement(Joueur, &Echiquier);
             if (Evenement != PROPOSITION && Evenement != AIDE) Executer(Evenement);
-            if (Evenement == PAUSE || (Evenement == SAUVEGARDE && Nombre_de_machines() < 2))
+            if (Evenement == PAUSE || (Evenement == SAUVEGARDE && Nombre_de_machines() < 2)) {
                 En_pause = false;
+            }
         }
         Effacer_aide_pause();
     }

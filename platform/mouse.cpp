@@ -29,8 +29,9 @@ class ButtonQueue {
 public:
     void record(Mouse mouse) {
         const std::lock_guard lock(mutex);
-        if (mouse.buttons != (pending.empty() ? shown : pending.back()).buttons)
+        if (mouse.buttons != (pending.empty() ? shown : pending.back()).buttons) {
             pending.push(mouse);
+        }
     }
 
     // Moves on to the next change, provided that the last has been shown enough.

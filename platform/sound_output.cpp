@@ -41,8 +41,9 @@ void feed_device(const std::stop_token& stop) {
 
 // Opened without blocking, or a device that another program holds would keep us waiting.
 bool open_device() {
-    if (snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+    if (snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         return false;
+    }
     const bool ready =
         snd_pcm_nonblock(device, 0) == 0 &&
         snd_pcm_set_params(device, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, channels,

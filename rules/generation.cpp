@@ -18,13 +18,13 @@ template <class T_Offrir>
 void Pour_chaque_candidat(const C_Echiquier& Echiquier, const C_Piece& La_piece, T_Offrir Offrir) {
     const auto [Couleur, Modele, Depart, Pris] = La_piece;
     for (const T_Pas Pas : Directions_de(Modele, Couleur)) {
-        T_Position Case = Depart;
         // The arrivals in one direction follow one another from the piece outwards.
-        Pour_chaque_case(Arrivees_vers(Pas, Couleur, Modele, Seule(Depart), Echiquier),
-                         [&](T_Position) {
-                             Case = Case + Pas;
-                             Offrir(Case, Type_du_coup(Echiquier, La_piece, Case));
-                         });
+        const T_Cases Arrivees = Arrivees_vers(Pas, Couleur, Modele, Seule(Depart), Echiquier);
+        T_Position Case = Depart;
+        for (T_Cases Reste = Arrivees; Reste != 0; Reste &= Reste - 1) {
+            Case = Case + Pas;
+            Offrir(Case, Type_du_coup(Echiquier, La_piece, Case));
+        }
     }
     if (Modele != ROI) return;
     for (const T_Type_coup Roque : ROQUES) {

@@ -21,7 +21,7 @@ inline constexpr T_Pas PAS_DU_PION[][3] = {{{1, 0},  {1, -1},  {1, 1}},    // bl
                                            {{-1, 0}, {-1, -1}, {-1, 1}}};  // white
 // clang-format on
 
-constexpr T_Directions Directions_de(T_Modele Modele, T_Couleur Couleur = BLANC) {
+constexpr T_Directions Directions_de(T_Modele Modele, T_Couleur Couleur) {
     switch (Modele) {
         case PION: return PAS_DU_PION[Couleur];
         case TOUR: return T_Directions(PAS_DE_LA_REINE).last(4);

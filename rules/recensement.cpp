@@ -41,8 +41,9 @@ struct T_Recenseur {
         Recenser<TOUR>(Les(TOUR) | Les(REINE));
         Recenser<ROI>(Les(ROI));
         if (!Compter || Les(ROI) == 0) return;
-        for (const T_Type_coup Roque : ROQUES)
+        for (const T_Type_coup Roque : ROQUES) {
             Total.Nombre_coups += Peut_roquer(Couleur, Roque, Echiquier);
+        }
     }
 };
 

@@ -27,8 +27,9 @@ public:
     // One letter for each object: Bitmap, Sample, Font, Midi or Palette.
     std::string kinds() const {
         std::string letters;
-        for (const DATAFILE* object = objects_.get(); object && object->type != DAT_END; ++object)
+        for (const DATAFILE* object = objects_.get(); object && object->type != DAT_END; ++object) {
             letters += static_cast<char>(object->type >> 24);
+        }
         return letters;
     }
 
@@ -100,8 +101,9 @@ TEST_P(Ambience, PiecesAreCutOutAndOfTheirSide) {
         // The same silhouette: the pair is of one kind, and the dark piece has no holes.
         int differences = 0;
         for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 50; ++x)
+            for (int x = 0; x < 50; ++x) {
                 differences += (getpixel(white, x, y) == 0) != (getpixel(black, x, y) == 0);
+            }
         EXPECT_EQ(differences, 0);
     }
 }

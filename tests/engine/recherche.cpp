@@ -89,6 +89,7 @@ TEST(Evaluation, CompteLesPrisesDuGenerateurMemeDansUnePositionInsensee) {
     std::mt19937 Hasard(2);
     C_Echiquier Echiquier;
     for (int i = 0; i < 1500; ++i) {
+        if (i % 8 == 0) Echiquier.Initialiser();  // or some square would nearly always be shared
         const T_Coup Coup = Coup_au_hasard(Hasard);
         i % 3 ? Echiquier.Jouer(Coup) : Echiquier.Annuler(Coup);
         C_Echiquier Temoin = Echiquier;

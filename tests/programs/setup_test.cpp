@@ -19,8 +19,9 @@ std::string config(const std::vector<std::string>& values) {
     const char* keys[] = {"digi_card", "midi_card", "flip_pan", "sb_port", "sb_dma",
                           "sb_irq",    "sb_freq",   "fm_port",  "mpu_port"};
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::size_t i = 0; i < values.size(); ++i) {
         text.append(keys[i]).append(" = " + values[i] + '\n');
+    }
     return text;
 }
 

@@ -97,7 +97,8 @@ std::string Octets_de(const T_Coup& Coup) {
 std::string Octets_de(const std::string& Coups) {
     const T_Partie_jouee Partie(Coups);
     std::string Octets;
-    for (auto* Noeud = Partie.Liste.Tete(); Noeud; Noeud = Noeud->Suivant)
+    for (auto* Noeud = Partie.Liste.Tete(); Noeud; Noeud = Noeud->Suivant) {
         Octets += Octets_de(Noeud->Coup);
+    }
     return Octets;
 }
