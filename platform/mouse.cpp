@@ -1,8 +1,8 @@
 #include "platform/mouse.h"
 
 #include <allegro.h>
+#include <allegro/internal/aintern.h>
 
-#include <chrono>
 #include <mutex>
 #include <queue>
 #include <thread>
@@ -12,16 +12,13 @@
 namespace platform {
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
 // A dialog reads the buttons several times in handling one press, and its double-click timer looks
-// every 20 ms. Each change is shown to it for this long.
-constexpr int dialog_reads = 4;
-constexpr auto dialog_time = 45ms;
+// every 20 ms. So each change is shown to it for this many reads, a breather apart.
+constexpr int dialog_reads = 12;
 
+// The driver's own position: mouse_x and mouse_y stand still while something is being drawn.
 Mouse live_mouse() {
-    return {mouse_x, mouse_y, mouse_b};
+    return {_mouse_x, _mouse_y, mouse_b};
 }
 
 // Filled by Allegro's input thread, emptied by the main one, looked at by Allegro's timer.
@@ -29,23 +26,22 @@ class ButtonQueue {
 public:
     void record(Mouse mouse) {
         const std::lock_guard lock(mutex);
-        if (mouse.buttons != (pending.empty() ? shown : pending.back()).buttons) {
-            pending.push(mouse);
-        }
+        const Mouse& last = pending.empty() ? shown : pending.back();
+        if (mouse.buttons != last.buttons) pending.push(mouse);
     }
 
-    // Moves on to the next change, provided that the last has been shown enough.
-    void read(int least_reads, Clock::duration least_time) {
+    // Moves on to the next change, once the last has been read often enough.
+    void read(int least_reads) {
         const std::lock_guard lock(mutex);
         if (reads < least_reads) {
             ++reads;
         } else if (pending.empty()) {
-            shown = {mouse_x, mouse_y, shown.buttons};
-        } else if (Clock::now() - since >= least_time) {
+            shown.x = live_mouse().x;
+            shown.y = live_mouse().y;
+        } else {
             shown = pending.front();
             pending.pop();
             reads = 1;
-            since = Clock::now();
         }
     }
 
@@ -65,7 +61,6 @@ private:
     std::queue<Mouse> pending;
     Mouse shown{};
     int reads = 0;
-    Clock::time_point since;
 };
 
 ButtonQueue queue;
@@ -77,7 +72,7 @@ int buttons_for_dialogs() {
     if (std::this_thread::get_id() == main_thread) {
         if (dialog_task) dialog_task();
         idle();
-        queue.read(dialog_reads, dialog_time);
+        queue.read(dialog_reads);
     }
     return queue.current().buttons;
 }
@@ -94,7 +89,7 @@ int start_mouse() {
 }
 
 Mouse poll_mouse() {
-    queue.read(0, 0ms);
+    queue.read(0);
     return queue.current();
 }
 
