@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <allegro.h>
+#include <xalleg.h>
 
 #include <atomic>
 #include <cstdio>
@@ -12,6 +13,14 @@ namespace platform {
 namespace {
 
 std::atomic<bool> close_request = false;
+
+// For a while after a mode is set, Allegro would keep pulling the desktop's pointer to the
+// middle of the window, and clicks would land somewhere else.
+void release_pointer() {
+    acquire_screen();
+    _xwin.mouse_warped = 0;
+    release_screen();
+}
 
 }  // namespace
 
@@ -33,6 +42,7 @@ int open_window(const char* title) {
     const int named = get_config_id(section_holding("graphics", "gfx_card"), "gfx_card", 0);
     const int card = named == GFX_AUTODETECT ? GFX_AUTODETECT_WINDOWED : named;
     if (const int result = set_gfx_mode(card, 640, 480, 0, 0)) return result;
+    release_pointer();
     set_close_button_callback([] { close_request = true; });
     return 0;
 }
