@@ -29,7 +29,7 @@ void idle() {
 }
 
 void on_alarm(void (*handler)(int)) {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     sigaction(SIGALRM, &action, nullptr);

@@ -31,14 +31,14 @@ fs::path temporary_beside(const fs::path& target) {
 }
 
 bool may_replace(const fs::path& target) {
-    struct stat status {};
+    struct stat status = {};
     if (stat(target.c_str(), &status) != 0) return errno == ENOENT;
     return S_ISREG(status.st_mode) && access(target.c_str(), W_OK) == 0;
 }
 
 // Some file systems keep no permissions, which is no reason to fail.
 void copy_permissions(const fs::path& from, int handle) {
-    struct stat status {};
+    struct stat status = {};
     if (stat(from.c_str(), &status) == 0) fchmod(handle, status.st_mode & 0777);
 }
 

@@ -92,9 +92,8 @@ TEST_F(SetupProgram, SavesWhatIsChosenAndTyped) {
     click(frequency_button);
     click("16129 (486)");
     EXPECT_FALSE(screenshot().find("45454", text_font));
-    ASSERT_TRUE(eventually([&] {
-        return screenshot().has(390, 113, {63, 63, 63, 0});
-    })) << "not highlighted";
+    constexpr RGB highlight{63, 63, 63, 0};
+    ASSERT_TRUE(eventually([&] { return screenshot().has(390, 113, highlight); }));
     answer("(486-DX2)", "Escape");
     click(midi_button);
     double_click("MPU-401");
