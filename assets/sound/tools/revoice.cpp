@@ -8,15 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "assets/tools/tool.h"
+
 namespace {
 
+using assets::fail;
 using Bytes = std::vector<unsigned char>;
 using Samples = std::vector<double>;
 
@@ -52,11 +53,6 @@ constexpr double common_level = 0.071 * 32768;  // RMS of the start of every wav
 struct Voicing {
     int low, high, attack, decay, release, cents;
 };
-
-[[noreturn]] void fail(const std::string& reason) {
-    std::cerr << "revoice: " << reason << '\n';
-    std::exit(EXIT_FAILURE);
-}
 
 std::uint32_t get(const Bytes& bytes, Field field) {
     std::uint32_t value = 0;
