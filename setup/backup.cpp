@@ -32,7 +32,7 @@ bool put_config_back() {
 void back_up_config() {
     had_config = true;
     config_at_start = platform::read_bytes(config_name);
-    copy_file(config_name, backup_name);
+    if (config_at_start) put_in_file(backup_name, *config_at_start);
 }
 
 bool config_can_be_restored() {
