@@ -41,10 +41,16 @@ void Desktop::set_sound_device(const std::string& definition) const {
                "pcm.!default { " + definition + " }\nrawmidi.!default { type hw card 99 }\n");
 }
 
+// The user's own sound server and message buses are out of reach.
 // X11, ALSA and Allegro keep memory to the end, so leaks are left to the tests without them.
 Process::Words Desktop::variables() const {
-    return {"HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(), "DISPLAY=" + display_name,
-            "PULSE_SERVER=unix:" + home.path("sound"), "ASAN_OPTIONS=detect_leaks=0"};
+    return {"HOME=" + home.path(),
+            "XDG_RUNTIME_DIR=" + home.path(),
+            "DISPLAY=" + display_name,
+            "PULSE_SERVER=unix:" + home.path("pulse/native"),
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null",
+            "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/dev/null",
+            "ASAN_OPTIONS=detect_leaks=0"};
 }
 
 void Desktop::start(const Process::Words& command, const std::string& subfolder) {

@@ -14,25 +14,10 @@ struct Frame {
     std::int16_t right;
 };
 
-Process::Words server_command(const Scratch& home, int rate) {
-    return {"pulseaudio",
-            "-n",
-            "--daemonize=no",
-            "--exit-idle-time=-1",
-            "--use-pid-file=no",
-            "--load=module-null-sink sink_name=out rate=" + std::to_string(rate),
-            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + home.path("sound")};
-}
-
 }  // namespace
 
 Recorder::Recorder(const Scratch& home, const Process::Words& variables, int server_rate)
-    : path(home.path("recording")),
-      rate(server_rate),
-      server(server_command(home, rate), variables, home.path()) {
-    EXPECT_TRUE(eventually([&] {
-        return Process({"pactl", "info"}, variables, home.path()).status() == 0;
-    })) << "PulseAudio did not start";
+    : path(home.path("recording")), rate(server_rate) {
     home.write("recording", "");
     recording.emplace(
         Process::Words{"parec", "--device=out.monitor", "--raw", "--format=s16ne", "--channels=2",

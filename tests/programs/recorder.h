@@ -1,4 +1,4 @@
-// A private PulseAudio server without a sound card, and a recording of all that it plays.
+// A recording of all that a SoundServer plays.
 #pragma once
 
 #include "tests/programs/process.h"
@@ -12,7 +12,6 @@ struct Level {
 
 class Recorder {
 public:
-    // The server listens on the socket "sound" of `home`, which the variables must name.
     Recorder(const Scratch& home, const Process::Words& variables, int rate);
 
     // Waits for that much more to be recorded, and measures it.
@@ -25,6 +24,5 @@ public:
 private:
     std::string path;
     int rate;
-    Process server;
     std::optional<Process> recording;
 };

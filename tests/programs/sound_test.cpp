@@ -1,6 +1,7 @@
 // What the two programs really send to the loudspeakers.
 #include "tests/programs/player.h"
 #include "tests/programs/recorder.h"
+#include "tests/programs/sound_server.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class Sound : public Player {
 protected:
     void start_server(int rate = 48000) {
         set_sound_device("type pulse");
+        server.emplace(home, variables(), rate);
         recorder.emplace(home, variables(), rate);
     }
 
@@ -58,6 +60,7 @@ protected:
         answer(message, "Escape");
     }
 
+    std::optional<SoundServer> server;
     std::optional<Recorder> recorder;
 };
 
@@ -110,10 +113,8 @@ TEST_P(SoundAtRate, SetupPlaysEachChannelAndTheTune) {
     start_server(server_rate);
     start_the_tests_of_setup("sb_freq = " + std::to_string(mixing_rate));
     hear_test("Playing left channel", left);
-    Process({"pactl", "list", "short", "sink-inputs"}, variables(), home.path(),
-            home.path("streams"))
-        .status();
-    EXPECT_NE(home.read("streams")->find(std::to_string(mixing_rate) + "Hz"), std::string::npos);
+    const std::string streams = server->pactl({"list", "short", "sink-inputs"}).value_or("");
+    EXPECT_NE(streams.find(std::to_string(mixing_rate) + "Hz"), std::string::npos);
     hear_test("Playing right channel", right);
     hear_test("Playing center channel", both);
     see("Playing Midi");
