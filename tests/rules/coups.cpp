@@ -110,6 +110,8 @@ TEST(Enregistrement, ASesOctets) {
 
     Coup.Type_coup = DEPLACEMENT;
     Attendu[8] = Attendu[16] = 0;
+    Coup.Ancien_booleens.Deplace_TBG = VRAI;
+    Attendu[36] = 1;
     EXPECT_EQ(Encoder(Coup), Attendu);
     Attendu[19] = 0xFF;
     EXPECT_TRUE(Decoder(Attendu)) << "only a capture's Piece_arr is examined";

@@ -69,6 +69,8 @@ TEST(Echiquier, RendSonVerdict) {
         {"Kb6 Rh8 ka8 bf4", NOIR, CONTINUER},
         {"kh8 bg8 pg7 rh6 Ka6 Ng6 Ng5 Rh1", NOIR, NUL},  // the knight that checks is pinned
         {"Pa4 pa5 ke8", BLANC, NUL},                     // no king, no move
+        {"Kf6 Pf7 kf8", NOIR, NUL},            // e8 and g8 are held by a capture that promotes
+        {"Kg6 Pg7 Ph7 kh8", NOIR, MAT_BLANC},  // and here such a capture gives the check
     };
     for (const auto& Cas : CAS) {
         T_Etat Etat;

@@ -91,6 +91,7 @@ TEST(Generation, UnePropositionDonneLeCoupLegalEtLaReine) {
     T_Coup Coup{};
     EXPECT_FALSE(Echiquier.Est_possible(1, 1, 2, 0, BLANC, Coup));
     EXPECT_FALSE(Echiquier.Est_possible(1, 1, 0, 0, NOIR, Coup));
+    EXPECT_FALSE(Position_de("Ke1 Be2 re8 kh8").Est_possible(4, 6, 3, 5, BLANC, Coup)) << "pinned";
     EXPECT_EQ(Coup, T_Coup{});
     EXPECT_TRUE(Echiquier.Est_possible(1, 1, 0, 0, BLANC, Coup));
     EXPECT_EQ(Coup.Type_coup, PRISE_ET_PROMOTION_REINE);
