@@ -39,7 +39,7 @@ int Avancement_pions(T_Couleur Couleur, const C_Echiquier& Echiquier) {
 // Single-precision weights, extended-precision arithmetic, one rounding: the searches compare
 // values exactly, so every bit decides moves.
 float Evaluation(T_Couleur Coul, C_Echiquier* Echiquier) {
-    ++Compteur;
+    Compteur = static_cast<std::int32_t>(static_cast<std::uint32_t>(Compteur) + 1);
     const T_Couleur Autre = Adversaire(Coul);
     const auto [Nombre_coups, En_prise] = Echiquier->Recenser_coups(Coul);
 

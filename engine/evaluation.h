@@ -8,7 +8,7 @@
 // Indexed by T_Modele.
 constexpr int VALEUR_DE_MODELE[] = {1, 5, 3, 3, 10, 11, 0};
 
-// The number of positions evaluated since the program started.
+// The number of positions evaluated since the program started. It wraps round in a long match.
 extern std::int32_t Compteur;
 
 // How good the position is for Coul, the higher the better, from material, threats, the advance

@@ -56,6 +56,14 @@ TEST(Evaluation, EstExacteAuBitPres) {
     }
 }
 
+// An overflow would stop the sanitized build.
+TEST(Evaluation, SonCompteurReboucle) {
+    C_Echiquier Echiquier;
+    Compteur = INT32_MAX;
+    Evaluation(BLANC, &Echiquier);
+    EXPECT_EQ(Compteur, INT32_MIN);
+}
+
 TEST(Recherche, ChoisitLesMemesCoupsApresAutantDEvaluations) {
     for (const auto& Reference : REFERENCES) {
         T_Partie_jouee Partie(Reference.Coups);
