@@ -4,10 +4,16 @@
 #include <allegro/internal/aintern.h>
 #include <alsa/asoundlib.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace platform {
 namespace {
@@ -18,56 +24,96 @@ constexpr int driver_id = AL_ID('Q', 'A', 'L', 'S');
 constexpr int channels = 2;
 constexpr std::chrono::microseconds block_time = 10ms;
 constexpr std::chrono::microseconds latency = 80ms;
+// How long the device may take to open or to close.
+constexpr std::chrono::seconds patience = 3s;
+
+using Frame = std::array<std::int16_t, channels>;
+using Block = std::span<Frame>;
+
+// Any call to ALSA may block for ever, on a frozen server for one. So they are all made by one
+// thread, the pump, which is left behind if it gets stuck. There is never a second one.
+enum class Pump { absent, opening, running };
+std::atomic<Pump> pump = Pump::absent;
+
+// Once `mixing` is false the pump keeps off Allegro, however late it wakes.
+std::atomic<bool> mixing = false;
+std::mutex mixer_mutex;
 
 int mixing_rate = 0;
-snd_pcm_t* device = nullptr;
-std::jthread pump;
 
-int block_frames() {
-    return static_cast<int>(mixing_rate * block_time / 1s);
+int block_frames(int rate) {
+    return static_cast<int>(rate * block_time / 1s);
 }
 
-// The device paces the loop by blocking. The pause is for those that never do, such as "null".
-void feed_device(const std::stop_token& stop) {
-    const auto frames = static_cast<std::size_t>(block_frames());
-    std::vector<std::int16_t> block(channels * frames);
-    while (!stop.stop_requested()) {
-        _mix_some_samples(reinterpret_cast<std::uintptr_t>(block.data()), 0, TRUE);
-        const auto written = static_cast<int>(snd_pcm_writei(device, block.data(), frames));
-        if (written < 0 && snd_pcm_recover(device, written, 1) < 0) return;
-        std::this_thread::sleep_for(block_time / 2);
-    }
+bool mix(Block block) {
+    const std::lock_guard lock(mixer_mutex);
+    if (mixing) _mix_some_samples(reinterpret_cast<std::uintptr_t>(block.data()), 0, TRUE);
+    return mixing;
 }
 
-// Opened without blocking, or a device that another program holds would keep us waiting.
-bool open_device() {
-    if (snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
-        return false;
+// Waits for room as long as it takes: a suspended output may resume. False if the device is lost.
+bool play(snd_pcm_t* device, Block block) {
+    constexpr int wait_ms = 100;
+    while (mixing && !block.empty()) {
+        const auto written = snd_pcm_writei(device, block.data(), block.size());
+        if (written >= 0) {
+            block = block.subspan(static_cast<std::size_t>(written));
+        } else if (written == -EAGAIN) {
+            snd_pcm_wait(device, wait_ms);
+        } else if (snd_pcm_recover(device, static_cast<int>(written), 1) < 0) {
+            return false;
+        }
     }
-    const bool ready =
-        snd_pcm_nonblock(device, 0) == 0 &&
-        snd_pcm_set_params(device, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, channels,
-                           static_cast<unsigned>(mixing_rate), 1, latency.count()) == 0;
-    if (!ready) snd_pcm_close(device);
-    return ready;
+    return true;
+}
+
+// The device paces the loop by filling up. The pause is for those that never do, such as "null".
+void feed_device(snd_pcm_t* device, int rate) {
+    std::vector<Frame> block(static_cast<std::size_t>(block_frames(rate)));
+    while (mix(block) && play(device, block)) std::this_thread::sleep_for(block_time / 2);
+}
+
+void run_pump(int rate) {
+    snd_pcm_t* device = nullptr;
+    if (snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
+        if (snd_pcm_set_params(device, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, channels,
+                               static_cast<unsigned>(rate), 1, latency.count()) == 0) {
+            pump = Pump::running;
+            feed_device(device, rate);
+        }
+        snd_pcm_close(device);
+    }
+    pump = Pump::absent;
+}
+
+void wait_while_pump_is(Pump state) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (pump == state && std::chrono::steady_clock::now() < deadline) idle();
+}
+
+void stop_mixer() {
+    const std::lock_guard lock(mixer_mutex);
+    mixing = false;
+    _mixer_exit();
 }
 
 int start(int /*input*/, int voices) {
-    if (!open_device()) return -1;
+    if (pump != Pump::absent) return -1;
     digi_driver->voices = voices;
-    if (_mixer_init(channels * block_frames(), mixing_rate, TRUE, TRUE, &digi_driver->voices) !=
-        0) {
-        snd_pcm_close(device);
-        return -1;
-    }
-    pump = std::jthread(feed_device);
-    return 0;
+    const int samples = channels * block_frames(mixing_rate);
+    if (_mixer_init(samples, mixing_rate, TRUE, TRUE, &digi_driver->voices) != 0) return -1;
+    mixing = true;
+    pump = Pump::opening;
+    std::thread(run_pump, mixing_rate).detach();
+    wait_while_pump_is(Pump::opening);
+    if (pump == Pump::running) return 0;
+    stop_mixer();
+    return -1;
 }
 
 void stop(int /*input*/) {
-    pump = {};  // waits for the thread to end
-    _mixer_exit();
-    snd_pcm_close(device);
+    stop_mixer();
+    wait_while_pump_is(Pump::running);
 }
 
 void leave_voices_to_the_mixer(DIGI_DRIVER& driver) {

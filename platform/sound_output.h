@@ -7,6 +7,7 @@
 namespace platform {
 
 // The driver's id for Allegro's install_sound, which will open it in stereo at this rate.
+// Starting and stopping take a few seconds at most. A device that does not answer counts as absent.
 int sound_output_driver(int rate);
 
 }  // namespace platform

@@ -55,6 +55,7 @@ Process::Process(const Words& command, const Words& variables, const std::string
 Process::~Process() {
     if (result) return;
     signal(SIGTERM);
+    signal(SIGCONT);  // in case it was stopped
     if (!status()) signal(SIGKILL);
 }
 

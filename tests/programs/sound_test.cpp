@@ -1,4 +1,6 @@
 // What the two programs really send to the loudspeakers.
+#include <csignal>
+
 #include "tests/programs/player.h"
 #include "tests/programs/recorder.h"
 #include "tests/programs/sound_server.h"
@@ -104,6 +106,36 @@ TEST_F(Sound, FlipStereoSwapsTheChannelsAndNoMidiCardMeansNoTune) {
     hear_test("Playing right channel", left);
     hear_test("Playing center channel", both);
     hear_test("Playing Midi", silence);
+}
+
+TEST_F(Sound, TheGameOutlastsASuspendedOutputAndLeavesAFrozenServer) {
+    start_server();
+    start_game();
+    ASSERT_TRUE(server->pactl({"suspend-sink", "out", "1"}));
+    play("e2e4 e7e5 g1f3 b8c6");
+    ASSERT_TRUE(server->pactl({"suspend-sink", "out", "0"}));
+    recorder->listen(1);  // what was already on its way
+    hear(both);
+
+    server->signal(SIGSTOP);
+    click(QUITTER);
+    answer("de vouloir quitter", "o");
+    EXPECT_EQ(program->status(), 0);
+}
+
+TEST_F(Sound, SetupReportsAFrozenServerAndPlaysOnceItIsBack) {
+    start_server();
+    folder.write("sound.cfg", "digi_card = 6\n");
+    start({"./setup"});
+    see("SoundBlaster 16");
+    server->signal(SIGSTOP);
+    click("Test Settings");
+    answer("This computer has no working sound output", "Escape");
+
+    server->signal(SIGCONT);
+    recorder->listen(1);
+    click("Test Settings");
+    hear_test("Playing left channel", left);
 }
 
 class SoundAtRate : public Sound, public testing::WithParamInterface<std::tuple<int, int>> {};
