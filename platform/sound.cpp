@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/configuration.h"
+#include "platform/data_file.h"
 #include "platform/files.h"
 #include "platform/sound_output.h"
 
@@ -77,10 +78,20 @@ bool open_drivers(int digi, int midi) {
     return opened;
 }
 
+// Allegro leaves "patches.dat" open each time that it loads instruments. With all of them loaded
+// now, it no longer does so for every tune.
+bool open_synthesiser(int output) {
+    if (!is_whole_data_file(instruments_path().c_str())) return false;
+    if (!open_drivers(output, MIDI_DIGMID)) return false;
+    const bool loaded = load_midi_patches() == 0;
+    if (!loaded) remove_sound();
+    return loaded;
+}
+
 // The synthesiser needs the sound output, even when the effects are off.
 bool open_cards(const SoundSettings& settings) {
     const int output = sound_output_driver(mixing_rate(settings));
-    if (is_synthesiser(settings.midi_card)) return open_drivers(output, MIDI_DIGMID);
+    if (is_synthesiser(settings.midi_card)) return open_synthesiser(output);
     return open_drivers(settings.digi_card == no_digi ? DIGI_NONE : output,
                         settings.midi_card == no_midi ? MIDI_NONE : MIDI_ALSA);
 }

@@ -176,6 +176,7 @@ TEST_F(Game, CyclesThroughTheAmbiencesWithoutGrowing) {
     start_game();
     play("e2e4");
     choose_file(SAUVEGARDE, "partie");
+    const long open_files = program->open_files();
     std::vector<long> resident;
     for (int round = 0; round < 4; ++round) {
         for (const T_AMBIANCES next : {NATURA, XFILES, MEDIEVAL}) {
@@ -186,6 +187,7 @@ TEST_F(Game, CyclesThroughTheAmbiencesWithoutGrowing) {
         }
         resident.push_back(program->resident_kib());
     }
+    EXPECT_TRUE(eventually([&] { return program->open_files() <= open_files; }));
 #ifndef __SANITIZE_ADDRESS__  // which holds freed memory back
     EXPECT_LT(resident.back(), 40 * 1024);
     EXPECT_LT(resident.back() - resident[1], 512) << "one ambience takes twice that";

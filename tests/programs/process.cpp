@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -76,4 +77,9 @@ long Process::resident_kib() const {
     long resident = 0;
     std::ifstream("/proc/" + std::to_string(id) + "/statm") >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+long Process::open_files() const {
+    const std::string handles = "/proc/" + std::to_string(id) + "/fd";
+    return std::distance(std::filesystem::directory_iterator(handles), {});
 }

@@ -28,6 +28,7 @@ public:
     std::optional<int> status();
     void signal(int number) const;
     long resident_kib() const;
+    long open_files() const;
 
 private:
     pid_t id;

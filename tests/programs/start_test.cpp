@@ -77,6 +77,16 @@ TEST_F(Start, FailsOnAnUnusableFile) {
     }
 }
 
+TEST_F(Start, PlaysOnWithoutMusicWhenTheInstrumentsAreDamaged) {
+    set_sound_device("type null");
+    const std::string intact = *folder.read("patches.dat");
+    for (const auto& [place, byte] : {std::pair{54U, '\xF1'}, {58U, '\x87'}}) {
+        folder.write("patches.dat", std::string(intact).replace(place, 1, 1, byte));
+        start_game();
+        EXPECT_THAT(output(), HasSubstr("Midi : No sound\n■ Détection du driver Digi : ALSA\n"));
+    }
+}
+
 TEST_F(Start, NoticesAMissingAmbienceOnlyOnSwitchingToIt) {
     std::filesystem::remove(folder.path("NATURA.DAT"));
     start_game();
