@@ -8,7 +8,6 @@
 #include "interface/textes.h"
 #include "platform/memory.h"
 #include "platform/mouse.h"
-#include "platform/window.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ void Verrouillage_variables() {
 }
 
 // Between two games there is nothing to lose, so closing the window needs no question.
-void Sortir_si_la_fenetre_est_fermee() {
-    if (!platform::take_close_request()) return;
+void Sortir_si_la_fenetre_est_fermee(bool Fermee) {
+    if (!Fermee) return;
     Fermer_interface();
     std::exit(EXIT_SUCCESS);
 }

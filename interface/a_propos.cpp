@@ -3,6 +3,7 @@
 #include "interface/dessin.h"
 #include "platform/clock.h"
 #include "platform/mouse.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -41,8 +42,11 @@ void Afficher_le_panneau(BITMAP* Asauver) {
     }
 }
 
+// A click on the window's close button counts too, and is left for the game to answer.
 void Attendre_une_touche_ou_un_clic() {
-    while (!keypressed() && platform::poll_mouse().buttons == 0) platform::idle();
+    while (!keypressed() && platform::poll_mouse().buttons == 0 && !platform::close_requested()) {
+        platform::idle();
+    }
     platform::wait_for_release();
     clear_keybuf();
 }

@@ -7,6 +7,8 @@
 
 #include "interface/dessin.h"
 #include "interface/textes.h"
+#include "platform/mouse.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -62,7 +64,9 @@ T_Booleen Confirmer_quitter() {
 }
 
 void Message(const char* Msg, T_Booleen& Terminer) {
+    platform::on_dialog_poll(platform::treat_closing_as_escape);
     if (!Choisir(Msg, b10, b11, 'n', 'q')) Terminer = VRAI;
+    platform::on_dialog_poll(nullptr);
 }
 
 T_Booleen Proposition_reine() {

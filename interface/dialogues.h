@@ -12,7 +12,7 @@ void Demande_config(T_Joueur& Joueur_blanc, T_Joueur& Joueur_noir, T_Niveau& Niv
 T_Booleen Confirmer_nouvelle_partie();
 T_Booleen Confirmer_quitter();
 
-// Announces the end of a game. "Quitter" sets Terminer; nothing clears it.
+// Announces the end of a game. "Quitter", or closing the window, sets Terminer; nothing clears it.
 void Message(const char* Msg, T_Booleen& Terminer);
 
 // Asks "Reine" or "Cavalier".

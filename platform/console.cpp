@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/signals.h"
+
 namespace platform {
 namespace {
 
@@ -79,10 +81,11 @@ int ansi_code(TextColor color) {
     return 0;
 }
 
-void restore_and_die(int number) {
+// Only Ctrl-Z returns. The cursor then stays, since the shell may have the terminal from now on.
+void restore_and_obey(int number) {
     send(show_cursor_sequence);
-    std::signal(number, SIG_DFL);
-    std::raise(number);
+    obey_signal(number);
+    catch_signals({number}, restore_and_obey);
 }
 
 }  // namespace
@@ -123,9 +126,8 @@ void show_cursor() {
 }
 
 void restore_console_on_signals() {
-    for (const int number : {SIGINT, SIGTERM, SIGQUIT, SIGABRT, SIGFPE, SIGILL, SIGSEGV}) {
-        std::signal(number, restore_and_die);
-    }
+    catch_signals({SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGQUIT, SIGABRT, SIGFPE, SIGILL, SIGSEGV},
+                  restore_and_obey);
 }
 
 }  // namespace platform

@@ -16,7 +16,7 @@ void cprintf(std::string_view text);
 // On DOS this chose what bit 7 of a colour meant. No colour of ours has it.
 inline void blinkvideo() {}
 
-// The cursor comes back by itself however the program ends, signals included.
+// The cursor comes back by itself however the program ends, signals included, and on Ctrl-Z.
 void hide_cursor();
 void show_cursor();
 

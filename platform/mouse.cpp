@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -65,12 +66,13 @@ private:
 
 ButtonQueue queue;
 const std::thread::id main_thread = std::this_thread::get_id();
-void (*dialog_task)() = nullptr;
+void (*dialog_task)(bool closing) = nullptr;
 
 // Some of the library's loops spin on this, so it takes the breather for them.
 int buttons_for_dialogs() {
     if (std::this_thread::get_id() == main_thread) {
-        if (dialog_task) dialog_task();
+        const bool closing = take_close_request();
+        if (dialog_task) dialog_task(closing);
         idle();
         queue.read(dialog_reads);
     }
@@ -108,7 +110,7 @@ void forget_clicks() {
     queue.forget();
 }
 
-void on_dialog_poll(void (*task)()) {
+void on_dialog_poll(void (*task)(bool closing)) {
     dialog_task = task;
 }
 

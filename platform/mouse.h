@@ -25,7 +25,8 @@ Mouse wait_for_release();
 // Drops the queue. To be called after a stretch without polling, so that no old click fires.
 void forget_clicks();
 
-// A function for Allegro's dialogs to call each time that they poll; null for none.
-void on_dialog_poll(void (*task)());
+// A function for Allegro's dialogs to call each time that they poll; null for none. It is told
+// whether the window's close button has just been pressed: a dialog never keeps that for later.
+void on_dialog_poll(void (*task)(bool closing));
 
 }  // namespace platform

@@ -60,4 +60,8 @@ bool take_close_request() {
     return close_request.exchange(false);
 }
 
+void treat_closing_as_escape(bool closing) {
+    if (closing) simulate_ukeypress('\033', KEY_ESC);
+}
+
 }  // namespace platform

@@ -17,4 +17,7 @@ void stop_library();
 bool close_requested();
 bool take_close_request();
 
+// A task for on_dialog_poll.
+void treat_closing_as_escape(bool closing);
+
 }  // namespace platform

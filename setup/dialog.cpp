@@ -2,6 +2,11 @@
 
 #include <allegro.h>
 
+#include <cstdio>
+
+#include "platform/mouse.h"
+#include "platform/signals.h"
+#include "platform/window.h"
 #include "setup/backup.h"
 #include "setup/colors.h"
 #include "setup/config.h"
@@ -12,6 +17,28 @@
 namespace {
 
 bool exit_succeeded = true;
+
+// Whether the program may end: not while the only copy of the old configuration is in memory.
+bool abandon_changes(void (*report)(const char* first_line, const char* second_line)) {
+    if (restore_config()) return true;
+    if (!backup_is_on_disk()) {
+        report("Cannot restore sound.cfg!", "Check the folder and the disk, then try again.");
+        return false;
+    }
+    report("Cannot restore sound.cfg!", "Its old contents are in sound.bak.");
+    exit_succeeded = false;
+    return true;
+}
+
+void print_error(const char* first_line, const char* second_line) {
+    std::fprintf(stderr, "%s\n%s\n", first_line, second_line);
+}
+
+// The ways out that come from the desktop or the terminal, whichever box is open.
+void serve_outside_requests(bool closing) {
+    platform::treat_closing_as_escape(closing);
+    platform::serve_interruption([] { return abandon_changes(print_error); });
+}
 
 // Buttons never take the keyboard focus: whatever else d_button_proc answers is dropped.
 bool is_pressed(int msg, DIALOG* d, int c) {
@@ -38,17 +65,9 @@ int exit_save_proc(int msg, DIALOG* d, int c) {
     return D_CLOSE;
 }
 
-// While the only copy of the old configuration is in memory, the program must not end.
 int exit_nosave_proc(int msg, DIALOG* d, int c) {
     if (!is_pressed(msg, d, c)) return D_O_K;
-    if (restore_config()) return D_CLOSE;
-    if (!backup_is_on_disk()) {
-        tell("Cannot restore sound.cfg!", "Check the folder and the disk, then try again.");
-        return D_REDRAW;
-    }
-    tell("Cannot restore sound.cfg!", "Its old contents are in sound.bak.");
-    exit_succeeded = false;
-    return D_CLOSE;
+    return abandon_changes(tell) ? D_CLOSE : D_REDRAW;
 }
 
 // An object in white on `bg`. Allegro writes only to the texts of edit fields.
@@ -107,6 +126,7 @@ DIALOG main_dialog[] = {
 }  // namespace
 
 bool run_main_dialog() {
+    platform::on_dialog_poll(serve_outside_requests);
     do_dialog(main_dialog, -1);
     return exit_succeeded;
 }

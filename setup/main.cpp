@@ -7,6 +7,7 @@
 #include "assets/setup/setup_data.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
+#include "platform/signals.h"
 #include "platform/window.h"
 #include "setup/backup.h"
 #include "setup/colors.h"
@@ -36,10 +37,6 @@ bool open_screen(const char* program_path) {
     return true;
 }
 
-void treat_closing_as_escape() {
-    if (platform::take_close_request()) simulate_ukeypress('\033', KEY_ESC);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,10 +49,10 @@ int main(int argc, char** argv) {
         std::printf("Error setting graphics mode\n%s\n", allegro_error);
         return EXIT_FAILURE;
     }
+    platform::defer_interruptions();
     if (platform::is_file(config_name)) {
         if (detect) start_sound();
         back_up_config();
     }
-    platform::on_dialog_poll(treat_closing_as_escape);
     return run_main_dialog() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -241,6 +241,29 @@ TEST_F(Game, AMatchBetweenMachinesCanBeSuspended) {
     see_no(hint);
 }
 
+TEST_F(Game, ClosingTheWindowOverABoxIsNeverKeptForLater) {
+    start_game();
+    click(A_PROPOS);
+    see("GRAFX2, un logiciel de dessin.");
+    close_window();
+    answer("de vouloir quitter", "n");
+
+    play("a2a4 b7b5 a4b5 h7h6 b5b6 h6h5 b6a7 h5h4");
+    drag("a7b8");
+    see("Promotion choisie :");
+    close_window();
+    answer("Promotion choisie :", "r");
+    see_game(game + " a7b8q");
+
+    click(NOUVEAU_JEU);
+    answer("une nouvelle partie ?", "o");
+    choose_players("h", "h");
+    play_to_mate();
+    close_window();
+    answer("de vouloir quitter", "n");
+    choose_players("h", "h");
+}
+
 TEST_F(Game, ClosingTheWindowAsksOnlyDuringAGame) {
     start_game();
     close_window();

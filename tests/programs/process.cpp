@@ -43,6 +43,8 @@ Process::Process(const Words& command, const Words& variables, const std::string
     if (id < 0) std::abort();
     if (id > 0) return;
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // Whatever started the tests may be ignoring these.
+    for (const int number : {SIGINT, SIGHUP, SIGTSTP}) std::signal(number, SIG_DFL);
     Words environment = variables;
     environment.push_back(std::string("PATH=") + std::getenv("PATH"));
     redirect(STDOUT_FILENO, output);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "tests/programs/desktop.h"
@@ -165,6 +166,19 @@ TEST_F(SetupProgram, PutsTheConfigurationBackWithOrWithoutABackup) {
         EXPECT_EQ(folder.read("sound.cfg"), std::nullopt);
         leave("Exit Without Saving");
         EXPECT_EQ(folder.read("sound.cfg"), old_config);
+    }
+}
+
+TEST_F(SetupProgram, PutsTheConfigurationBackWhenInterrupted) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        folder.write("sound.cfg", old_config);
+        open();
+        click("Test Settings");
+        see("Playing left channel");
+        program->signal(number);
+        EXPECT_EQ(program->status(), -number);
+        EXPECT_EQ(folder.read("sound.cfg"), old_config);
+        EXPECT_EQ(folder.read("sound.bak"), std::nullopt);
     }
 }
 

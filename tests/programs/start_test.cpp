@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "tests/programs/player.h"
 
 namespace {
 
-using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -28,21 +28,29 @@ TEST_F(Start, ReportsInPlainLinesAndPlaysOnWithoutSound) {
     EXPECT_EQ(errors(), "");
 }
 
-TEST_F(Start, ColoursATerminalAndRestoresItAfterCtrlC) {
-    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_TRUE(terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+TEST_F(Start, ColoursATerminalAndRestoresItOnASignal) {
     expect_ambience(MEDIEVAL);
-    Process played({"./quelvane_fast"}, variables(), folder.path(), ptsname(terminal));
-    see("Joueur BLANC");
-    played.signal(SIGINT);
-    EXPECT_EQ(played.status(), -SIGINT);
+    for (const int number : {SIGINT, SIGHUP, SIGTSTP}) {
+        SCOPED_TRACE(strsignal(number));
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_TRUE(terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+        see_no("Joueur BLANC");
+        Process played({"./quelvane_fast"}, variables(), folder.path(), ptsname(terminal));
+        see("Joueur BLANC");
+        played.signal(number);
+        if (number != SIGTSTP) {
+            EXPECT_EQ(played.status(), -number);
+        }
 
-    std::string shown;
-    for (char byte; read(terminal, &byte, 1) == 1;) shown += byte;
-    close(terminal);
-    EXPECT_THAT(shown, StartsWith("\033[?25l"));
-    EXPECT_THAT(shown, HasSubstr("\033[5;1H\033[91m■ Cette machine"));
-    EXPECT_THAT(shown, EndsWith("\033[0m\033[?25h"));
+        std::string shown;
+        EXPECT_TRUE(eventually([&] {
+            for (char byte; read(terminal, &byte, 1) == 1;) shown += byte;
+            return shown.ends_with("\033[0m\033[?25h");
+        }));
+        close(terminal);
+        EXPECT_THAT(shown, StartsWith("\033[?25l"));
+        EXPECT_THAT(shown, HasSubstr("\033[5;1H\033[91m■ Cette machine"));
+    }
 }
 
 TEST_F(Start, FailsWithoutADisplay) {
