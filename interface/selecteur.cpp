@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/ecran.h"
+#include "platform/mouse.h"
 
 namespace {
 
@@ -13,11 +14,21 @@ namespace {
 // that does not fit before its last whole character. One this long may have lost its end.
 constexpr std::size_t LONGUEUR_SUSPECTE = 1020;
 
+// On a cancel the selector puts the old path back, so what the user edits is noted as it goes.
+bool Choisir_le_chemin(const char* Titre) {
+    static char Saisie[sizeof Path];
+    platform::on_dialog_poll([](bool /*Fermee*/) { std::ranges::copy(Path, Saisie); });
+    const bool Choisi = file_select_ex(Titre, Path, Ext, sizeof Path, 480, 320);
+    platform::on_dialog_poll(nullptr);
+    if (!Choisi) std::ranges::copy(Saisie, Path);
+    return Choisi;
+}
+
 }  // namespace
 
 T_Booleen Demande_nom_fichier(int Direction) {
     const char* Titre = Direction == POUR_CHARGER ? Message1 : Message2;
-    if (!file_select_ex(Titre, Path, Ext, sizeof Path, 480, 320)) return FAUX;
+    if (!Choisir_le_chemin(Titre)) return FAUX;
     if (std::strlen(Path) >= LONGUEUR_SUSPECTE) {
         Interf_erreur();
         return FAUX;

@@ -119,7 +119,11 @@ TEST_F(Game, AsShippedGivesAHintAndIgnoresClicksMeanwhile) {
 TEST_F(Game, SavesAndLoads) {
     start_game();
     play("e2e4 d7d5 e4d5");
-    choose_file(SAUVEGARDE, "partie");
+    click(SAUVEGARDE);
+    see("Sauvegarde d'une partie");
+    xdotool("type par");
+    answer("Sauvegarde d'une partie", "Escape");
+    choose_file(SAUVEGARDE, "tie");  // the selector opens on what was typed
     const std::string bytes = saved("partie.CHS", 3);
     EXPECT_EQ(bytes.substr(0, 33), "PARTIE D'ECHECS\x1A"s + std::string(17, '\0'));
     EXPECT_EQ(bytes.substr(33 + 88),
