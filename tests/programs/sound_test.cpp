@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int usual_rate = 48000;
 constexpr double audible = 0.03;
 constexpr double inaudible = 0.001;
 
@@ -21,7 +22,7 @@ Channels channels_of(Level level) {
 
 class Sound : public Player {
 protected:
-    void start_server(int rate = 48000) {
+    void start_server(int rate = usual_rate) {
         set_sound_device("type pulse");
         server.emplace(home, variables(), rate);
         recorder.emplace(home, variables(), rate);
@@ -108,12 +109,14 @@ TEST_F(Sound, FlipStereoSwapsTheChannelsAndNoMidiCardMeansNoTune) {
     hear_test("Playing Midi", silence);
 }
 
+// Suspended while nothing uses it: PipeWire 0.3 would lose channels of any stream, ours or not.
 TEST_F(Sound, TheGameOutlastsASuspendedOutputAndLeavesAFrozenServer) {
     start_server();
-    start_game();
+    recorder.reset();
     ASSERT_TRUE(server->pactl({"suspend-sink", "out", "1"}));
-    play("e2e4 e7e5 g1f3 b8c6");
+    start_game();
     ASSERT_TRUE(server->pactl({"suspend-sink", "out", "0"}));
+    recorder.emplace(home, variables(), usual_rate);
     recorder->listen(1);  // what was already on its way
     hear(both);
 
